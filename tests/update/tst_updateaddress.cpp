@@ -28,6 +28,7 @@ void TestUpdateAddress::parse_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("shown"); // redacted()
+    const QString none;
     QTest::newRow("full") << "ftp://me%40x.org:s3cret@updates.example.com:2121/lumetra/win/" << true
                           << "updates.example.com" << 2121 << "me@x.org"
                           << "s3cret"
@@ -40,29 +41,17 @@ void TestUpdateAddress::parse_data()
         << "ftp://u@10.0.0.5/rel/";
     QTest::newRow("login directory, padded") << "  ftp://u:Geheim99@host/ \n"
                                              << true << "host" << 21 << "u"
-                                             << "Geheim99"
-                                             << ""
-                                             << "ftp://u@host/";
-    QTest::newRow("anonymous") << "ftp://host" << true << "host" << 21 << ""
-                               << ""
-                               << ""
+                                             << "Geheim99" << none << "ftp://u@host/";
+    QTest::newRow("anonymous") << "ftp://host" << true << "host" << 21 << none << none << none
                                << "ftp://host/";
-    QTest::newRow("not ftp") << "http://u:p@host/" << false << "" << 0 << ""
-                             << ""
-                             << ""
-                             << "";
-    QTest::newRow("no host") << "ftp:///dir/" << false << "" << 0 << ""
-                             << ""
-                             << ""
-                             << "";
-    QTest::newRow("a query") << "ftp://u:p@host/?x=1" << false << "" << 0 << ""
-                             << ""
-                             << ""
-                             << "";
-    QTest::newRow("not an address") << "updates.example.com" << false << "" << 0 << ""
-                                    << ""
-                                    << ""
-                                    << "";
+    const struct {
+        const char *name, *text;
+    } rejected[] = {{"not ftp", "http://u:p@host/"},
+                    {"no host", "ftp:///dir/"},
+                    {"a query", "ftp://u:p@host/?x=1"},
+                    {"not an address", "updates.example.com"}};
+    for (const auto &r : rejected)
+        QTest::newRow(r.name) << r.text << false << none << 0 << none << none << none << none;
 }
 
 void TestUpdateAddress::parse()
@@ -95,18 +84,12 @@ void TestUpdateAddress::whereTheAddressComesFrom_data()
     QTest::addColumn<QString>("stored");      // settings file; empty: not set
     QTest::addColumn<QString>("environment"); // LUMETRA_UPDATE_URL; empty: not set
     QTest::addColumn<QString>("host");        // empty: none configured
-    QTest::newRow("nothing") << ""
-                             << ""
-                             << "";
-    QTest::newRow("settings file") << "ftp://u:p@stored.example/"
-                                   << ""
-                                   << "stored.example";
-    QTest::newRow("environment over settings") << "ftp://u:p@stored.example/"
-                                               << "ftp://u:p@env.example/"
-                                               << "env.example";
-    QTest::newRow("environment alone") << ""
-                                       << "ftp://u:p@env.example/"
-                                       << "env.example";
+    const QString none, stored = QStringLiteral("ftp://u:p@stored.example/"),
+                        env = QStringLiteral("ftp://u:p@env.example/");
+    QTest::newRow("nothing") << none << none << none;
+    QTest::newRow("settings file") << stored << none << "stored.example";
+    QTest::newRow("environment over settings") << stored << env << "env.example";
+    QTest::newRow("environment alone") << none << env << "env.example";
 }
 
 void TestUpdateAddress::whereTheAddressComesFrom()
