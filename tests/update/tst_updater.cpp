@@ -12,21 +12,25 @@
 
 Q_DECLARE_METATYPE(LMUpdateFailure)
 
-// The check and the installer download, run against a real FTP server.
+// The server address as the deployment writes it, the version text as the
+// server writes it, and the check and the installer download, run against a
+// real FTP server.
 class TestUpdater : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void parse_data();
+    void parse();
+    void versionText_data();
+    void versionText();
     void check_data();
     void check();
     void installerArrivesWhole_data();
     void installerArrivesWhole();
     void interruptedDownloadLeavesNothing_data();
     void interruptedDownloadLeavesNothing();
-    void tls_data();
-    void tls();
 
 private:
     // The folder's entries, temporary ones included.
@@ -98,19 +102,98 @@ TestUpdater::Ending TestUpdater::runToEnd(LMUpdater &updater, void (LMUpdater::*
     return *ending;
 }
 
+void TestUpdater::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("shown"); // redacted()
+    const QString none;
+    QTest::newRow("full") << "ftp://me%40x.org:s3cret@updates.example.com:2121/lumetra/win/" << true
+                          << "updates.example.com" << 2121 << "me@x.org"
+                          << "s3cret"
+                          << "lumetra/win/"
+                          << "ftp://me%40x.org@updates.example.com:2121/lumetra/win/";
+    QTest::newRow("encoded password")
+        << "ftp://u:p%40ss%3Aw%2Frd@10.0.0.5/rel" << true << "10.0.0.5" << 21 << "u"
+        << "p@ss:w/rd"
+        << "rel/"
+        << "ftp://u@10.0.0.5/rel/";
+    QTest::newRow("login directory, padded") << "  ftp://u:Geheim99@host/ \n"
+                                             << true << "host" << 21 << "u"
+                                             << "Geheim99" << none << "ftp://u@host/";
+    QTest::newRow("anonymous") << "ftp://host" << true << "host" << 21 << none << none << none
+                               << "ftp://host/";
+    const struct {
+        const char *name, *text;
+    } rejected[] = {{"not ftp", "http://u:p@host/"},
+                    {"no host", "ftp:///dir/"},
+                    {"a query", "ftp://u:p@host/?x=1"},
+                    {"not an address", "updates.example.com"}};
+    for (const auto &r : rejected)
+        QTest::newRow(r.name) << r.text << false << none << 0 << none << none << none << none;
+}
+
+void TestUpdater::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const std::optional<LMUpdateAddress> address = LMUpdateAddress::parse(text);
+    QCOMPARE(bool(address), valid);
+    if (!valid)
+        return;
+    QTEST(address->host, "host");
+    QTEST(address->port, "port");
+    QTEST(address->user, "user");
+    QTEST(address->password, "password");
+    QTEST(address->directory, "directory");
+    QTEST(address->redacted(), "shown");
+    // Neither what is shown nor what goes to the transfer carries the password.
+    if (!address->password.isEmpty()) {
+        QVERIFY(!address->redacted().contains(address->password));
+        QVERIFY(!address->urlOf(QStringLiteral("v.txt")).contains(address->password.toUtf8()));
+        QVERIFY(!address->urlOf(QStringLiteral("v.txt"))
+                     .contains(QUrl::toPercentEncoding(address->password)));
+    }
+    QVERIFY(address->urlOf(QStringLiteral("v.txt"))
+                .endsWith('/' + address->directory.toUtf8() + "v.txt"));
+}
+
+void TestUpdater::versionText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("bare") << QByteArray("01.00.00.07") << "01.00.00.07";
+    QTest::newRow("line break") << QByteArray("01.00.00.07\n") << "01.00.00.07";
+    QTest::newRow("Windows line end, blanks") << QByteArray(" \t01.00.00.08\r\n") << "01.00.00.08";
+    QTest::newRow("up to a zero byte") << QByteArray("01.00.00.07\0rest", 16) << "01.00.00.07";
+    QTest::newRow("inner blank stays") << QByteArray("1.0 beta\n") << "1.0 beta";
+    QTest::newRow("only white space") << QByteArray(" \n") << "";
+}
+
+void TestUpdater::versionText()
+{
+    QFETCH(QByteArray, bytes);
+    QTEST(LMUpdater::versionFrom(bytes), "version");
+}
+
 void TestUpdater::check_data()
 {
     QTest::addColumn<QByteArray>("served"); // the version file; empty: none
-    QTest::addColumn<QString>("server");    // "up", "stall", "blank line", "none", "refused"
+    QTest::addColumn<QString>(
+        "server"); // "up", "stall", "blank line", "refused", "tls", "untrusted"
     QTest::addColumn<QString>("directory");
     QTest::addColumn<int>("failure"); // -1: the check completes
     QTest::addColumn<bool>("newer");
     const QByteArray same("01.00.00.07");
     const QString up = QStringLiteral("up"), none;
     const int ok = -1;
-    // How the text is read from the file is LMUpdater::versionFrom's own table
-    // (tst_updateaddress); refusals and failures as the user meets them are the
-    // dialog's and the command's (tst_updatedialog, tst_updatecommand).
+    // How the text is read from the file is versionText's table; refusals and failures as the user
+    // meets them are the dialog's and the command's (tst_updatedialog, tst_updatecommand).
     QTest::newRow("same version") << same << up << none << ok << false;
     // Some servers welcome with several lines, one of them a bare line feed.
     QTest::newRow("another version, a welcome with an empty line")
@@ -123,6 +206,10 @@ void TestUpdater::check_data()
         << same << QStringLiteral("stall") << none << int(LMUpdateFailure::Timeout) << false;
     QTest::newRow("libcurl refuses the transfer")
         << same << QStringLiteral("refused") << none << int(LMUpdateFailure::Broken) << false;
+    // A server that offers TLS gets the login over it; its certificate must be trusted.
+    QTest::newRow("over TLS") << same << QStringLiteral("tls") << none << ok << false;
+    QTest::newRow("over TLS, certificate not trusted")
+        << same << QStringLiteral("untrusted") << none << int(LMUpdateFailure::Untrusted) << false;
 }
 
 void TestUpdater::check()
@@ -142,10 +229,19 @@ void TestUpdater::check()
     old.close();
     TestFtpServer ftp(m_served.path());
     QStringList options;
-    if (server == QLatin1String("stall"))
+    QTemporaryDir keys;
+    if (server == QLatin1String("tls") || server == QLatin1String("untrusted")) {
+        const QString cert = keys.filePath(QStringLiteral("cert.pem"));
+        const QString key = keys.filePath(QStringLiteral("key.pem"));
+        QVERIFY(TestFtpServer::makeCertificate(cert, key));
+        // This server refuses a login that is not made over TLS.
+        options << QStringLiteral("--tls") << cert << key;
+        m_config.caFile = server == QLatin1String("tls") ? cert : QString();
+    } else if (server == QLatin1String("stall")) {
         options << QStringLiteral("--stall");
-    else if (server == QLatin1String("blank line"))
+    } else if (server == QLatin1String("blank line")) {
         options << QStringLiteral("--blankline");
+    }
     QVERIFY(ftp.start(options));
     m_config.address = LMUpdateAddress::parse(ftp.address(TestFtpServer::password(), directory));
     QVERIFY(m_config.address);
@@ -163,6 +259,7 @@ void TestUpdater::check()
     QCOMPARE(end.ends, 1);
     QCOMPARE(end.failure ? int(*end.failure) : -1, failure);
     QVERIFY(!updater.isRunning());
+    QCOMPARE(updater.usedTls(), server == QLatin1String("tls"));
     if (failure < 0) {
         QCOMPARE(end.newer, newer);
         QCOMPARE(end.version, LMUpdater::versionFrom(served));
@@ -261,40 +358,6 @@ void TestUpdater::interruptedDownloadLeavesNothing()
                  qPrintable(QString::number(int(*end.failure))));
     QVERIFY(!updater.isRunning());
     QCOMPARE(downloads(), QStringList());
-}
-
-void TestUpdater::tls_data()
-{
-    QTest::addColumn<bool>("serverTls");
-    QTest::addColumn<bool>("trusted"); // the test's certificate is set as the CA file
-    QTest::addColumn<int>("failure");
-    QTest::addColumn<bool>("overTls");
-    QTest::newRow("server offers TLS") << true << true << -1 << true;
-    QTest::newRow("certificate not trusted")
-        << true << false << int(LMUpdateFailure::Untrusted) << false;
-    QTest::newRow("server without TLS") << false << true << -1 << false;
-}
-
-void TestUpdater::tls()
-{
-    QFETCH(bool, serverTls);
-    QFETCH(bool, trusted);
-    QFETCH(int, failure);
-    QFETCH(bool, overTls);
-    QTemporaryDir keys;
-    const QString cert = keys.filePath(QStringLiteral("cert.pem"));
-    const QString key = keys.filePath(QStringLiteral("key.pem"));
-    QVERIFY(TestFtpServer::makeCertificate(cert, key));
-    serve(m_config.versionFile, "01.00.00.07");
-    TestFtpServer ftp(m_served.path());
-    // This server refuses a login that is not made over TLS.
-    QVERIFY(ftp.start(serverTls ? QStringList{"--tls", cert, key} : QStringList()));
-    m_config.address = LMUpdateAddress::parse(ftp.address());
-    m_config.caFile = trusted ? cert : QString();
-    LMUpdater updater(m_config);
-    const Ending end = runToEnd(updater, &LMUpdater::check);
-    QCOMPARE(end.failure ? int(*end.failure) : -1, failure);
-    QCOMPARE(updater.usedTls(), overTls);
 }
 
 QTEST_GUILESS_MAIN(TestUpdater)
