@@ -1,7 +1,10 @@
+#include "../common/RunLumetra.h"
 #include "TestFtpServer.h"
 #include "update/LMUpdater.h"
+#include "update/_LMCurl.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,34 +14,33 @@
 
 Q_DECLARE_METATYPE(LMUpdateFailure)
 
-// The check and the installer download, run against a real FTP server.
+// The server address as the deployment writes it, the version text as the
+// server writes it, and the check and the installer download, run against a
+// real FTP server by the updater and by the program's command line.
 class TestUpdater : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void parse_data();
+    void parse();
+    void versionText_data();
+    void versionText();
     void check_data();
     void check();
-    void versionFileIsWrittenFresh();
     void installerArrivesWhole_data();
     void installerArrivesWhole();
-    void brokenDownloadLeavesNothing();
-    void cancelStopsAtOnce();
-    void tls_data();
-    void tls();
+    void interruptedDownloadLeavesNothing_data();
+    void interruptedDownloadLeavesNothing();
+    void command_data();
+    void command();
 
 private:
     // The folder's entries, temporary ones included.
     QStringList downloads() const
     {
         return QDir(m_config.localFolder).entryList(QDir::Files | QDir::Hidden);
-    }
-    void serve(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(m_served.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
     // Runs until the updater reports an end; the failure, if it was one.
     struct Ending {
@@ -49,7 +51,6 @@ private:
     };
     Ending runToEnd(LMUpdater &updater, void (LMUpdater::*start)());
 
-    QTemporaryDir m_served;
     std::unique_ptr<QTemporaryDir> m_local;
     LMUpdateConfig m_config;
 };
@@ -58,7 +59,6 @@ void TestUpdater::initTestCase()
 {
     qRegisterMetaType<LMUpdateFailure>();
     qunsetenv("LUMETRA_UPDATE_URL");
-    QVERIFY(m_served.isValid());
 }
 
 void TestUpdater::init()
@@ -67,8 +67,6 @@ void TestUpdater::init()
     m_config = LMUpdateConfig::fromDeployment();
     m_config.localFolder = m_local->filePath(QStringLiteral("lumetra/"));
     m_config.stallTimeoutMs = 1500;
-    for (const QString &name : QDir(m_served.path()).entryList(QDir::Files))
-        QFile::remove(m_served.filePath(name));
 }
 
 void TestUpdater::cleanup()
@@ -98,61 +96,155 @@ TestUpdater::Ending TestUpdater::runToEnd(LMUpdater &updater, void (LMUpdater::*
     return *ending;
 }
 
+void TestUpdater::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("shown"); // redacted()
+    const QString none;
+    QTest::newRow("full") << "ftp://me%40x.org:s3cret@updates.example.com:2121/lumetra/win/" << true
+                          << "updates.example.com" << 2121 << "me@x.org"
+                          << "s3cret"
+                          << "lumetra/win/"
+                          << "ftp://me%40x.org@updates.example.com:2121/lumetra/win/";
+    QTest::newRow("encoded password")
+        << "ftp://u:p%40ss%3Aw%2Frd@10.0.0.5/rel" << true << "10.0.0.5" << 21 << "u"
+        << "p@ss:w/rd"
+        << "rel/"
+        << "ftp://u@10.0.0.5/rel/";
+    QTest::newRow("login directory, padded") << "  ftp://u:Geheim99@host/ \n"
+                                             << true << "host" << 21 << "u"
+                                             << "Geheim99" << none << "ftp://u@host/";
+    QTest::newRow("anonymous") << "ftp://host" << true << "host" << 21 << none << none << none
+                               << "ftp://host/";
+    const struct {
+        const char *name, *text;
+    } rejected[] = {{"not ftp", "http://u:p@host/"},
+                    {"no host", "ftp:///dir/"},
+                    {"a query", "ftp://u:p@host/?x=1"},
+                    {"not an address", "updates.example.com"}};
+    for (const auto &r : rejected)
+        QTest::newRow(r.name) << r.text << false << none << 0 << none << none << none << none;
+}
+
+void TestUpdater::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const std::optional<LMUpdateAddress> address = LMUpdateAddress::parse(text);
+    QCOMPARE(bool(address), valid);
+    if (!valid)
+        return;
+    QTEST(address->host, "host");
+    QTEST(address->port, "port");
+    QTEST(address->user, "user");
+    QTEST(address->password, "password");
+    QTEST(address->directory, "directory");
+    QTEST(address->redacted(), "shown");
+    // Neither what is shown nor what goes to the transfer carries the password.
+    if (!address->password.isEmpty()) {
+        QVERIFY(!address->redacted().contains(address->password));
+        QVERIFY(!address->urlOf(QStringLiteral("v.txt")).contains(address->password.toUtf8()));
+        QVERIFY(!address->urlOf(QStringLiteral("v.txt"))
+                     .contains(QUrl::toPercentEncoding(address->password)));
+    }
+    QVERIFY(address->urlOf(QStringLiteral("v.txt"))
+                .endsWith('/' + address->directory.toUtf8() + "v.txt"));
+}
+
+void TestUpdater::versionText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("bare") << QByteArray("01.00.00.07") << "01.00.00.07";
+    QTest::newRow("line break") << QByteArray("01.00.00.07\n") << "01.00.00.07";
+    QTest::newRow("Windows line end, blanks") << QByteArray(" \t01.00.00.08\r\n") << "01.00.00.08";
+    QTest::newRow("up to a zero byte") << QByteArray("01.00.00.07\0rest", 16) << "01.00.00.07";
+    QTest::newRow("inner blank stays") << QByteArray("1.0 beta\n") << "1.0 beta";
+    QTest::newRow("only white space") << QByteArray(" \n") << "";
+}
+
+void TestUpdater::versionText()
+{
+    QFETCH(QByteArray, bytes);
+    QTEST(LMUpdater::versionFrom(bytes), "version");
+}
+
 void TestUpdater::check_data()
 {
-    QTest::addColumn<QByteArray>("served"); // the version file; empty: none
-    QTest::addColumn<QString>("server");    // "up", "stall", "none"
-    QTest::addColumn<QString>("password");  // empty: the right one
+    QTest::addColumn<QByteArray>("served"); // the version file
+    // "up", "stall", "blank line", "refused", "tls", "untrusted"
+    QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("directory");
     QTest::addColumn<int>("failure"); // -1: the check completes
     QTest::addColumn<bool>("newer");
     const QByteArray same("01.00.00.07");
     const QString up = QStringLiteral("up"), none;
     const int ok = -1;
-    // How the text is read from the file is LMUpdater::versionFrom's own table
-    // (tst_updateaddress); one padded row shows that the check goes through it.
-    QTest::newRow("same version") << same << up << none << none << ok << false;
-    QTest::newRow("another version")
-        << QByteArray("01.00.00.08") << up << none << none << ok << true;
-    QTest::newRow("written on Windows, padded") << "  " + same + "\r\n"
-                                                << up << none << none << ok << false;
+    // How the text is read from the file is versionText's table; refusals and
+    // failures as the user meets them are the command's and tst_updatedialog's.
+    QTest::newRow("same version") << same << up << none << ok << false;
+    // Some servers welcome with several lines, one of them a bare line feed.
+    QTest::newRow("another version, a welcome with an empty line")
+        << QByteArray("01.00.00.08\n") << QStringLiteral("blank line") << none << ok << true;
     QTest::newRow("empty version file")
-        << QByteArray("\n") << up << none << none << int(LMUpdateFailure::Broken) << false;
-    QTest::newRow("missing file") << QByteArray() << up << none << none
-                                  << int(LMUpdateFailure::MissingFile) << false;
-    QTest::newRow("missing directory") << same << up << none << QStringLiteral("releases/")
-                                       << int(LMUpdateFailure::MissingFile) << false;
-    QTest::newRow("wrong password") << same << up << QStringLiteral("Pa55:w@rd/y!") << none
-                                    << int(LMUpdateFailure::LoginRefused) << false;
-    QTest::newRow("no server listening") << same << QStringLiteral("none") << none << none
-                                         << int(LMUpdateFailure::Unreachable) << false;
-    QTest::newRow("server stalls") << same << QStringLiteral("stall") << none << none
-                                   << int(LMUpdateFailure::Timeout) << false;
+        << QByteArray("\n") << up << none << int(LMUpdateFailure::Broken) << false;
+    QTest::newRow("missing directory")
+        << same << up << QStringLiteral("releases/") << int(LMUpdateFailure::MissingFile) << false;
+    QTest::newRow("server stalls")
+        << same << QStringLiteral("stall") << none << int(LMUpdateFailure::Timeout) << false;
+    QTest::newRow("libcurl refuses the transfer")
+        << same << QStringLiteral("refused") << none << int(LMUpdateFailure::Broken) << false;
+    // A server that offers TLS gets the login over it; its certificate must be trusted.
+    QTest::newRow("over TLS") << same << QStringLiteral("tls") << none << ok << false;
+    QTest::newRow("over TLS, certificate not trusted")
+        << same << QStringLiteral("untrusted") << none << int(LMUpdateFailure::Untrusted) << false;
 }
 
 void TestUpdater::check()
 {
     QFETCH(QByteArray, served);
     QFETCH(QString, server);
-    QFETCH(QString, password);
     QFETCH(QString, directory);
     QFETCH(int, failure);
     QFETCH(bool, newer);
-    if (!served.isEmpty())
-        serve(m_config.versionFile, served);
-    TestFtpServer ftp(m_served.path());
-    if (server == QLatin1String("none")) {
-        m_config.address =
-            LMUpdateAddress::parse(QStringLiteral("ftp://a:b@127.0.0.1:%1/")
-                                       .arg(TestFtpServer::freePort(m_served.path())));
-    } else {
-        QVERIFY(
-            ftp.start(server == QLatin1String("stall") ? QStringList{"--stall"} : QStringList()));
-        m_config.address = LMUpdateAddress::parse(
-            ftp.address(password.isEmpty() ? TestFtpServer::password() : password, directory));
+    TestFtpServer ftp;
+    QVERIFY(ftp.serve(m_config.versionFile, served));
+    // A stale, longer file from an earlier check: a success replaces it whole.
+    QVERIFY(QDir().mkpath(m_config.localFolder));
+    QFile old(m_config.localFolder + m_config.versionFile);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("01.00.00.06 and a long tail from some older file");
+    old.close();
+    QStringList options;
+    QTemporaryDir keys;
+    if (server == QLatin1String("tls") || server == QLatin1String("untrusted")) {
+        const QString cert = keys.filePath(QStringLiteral("cert.pem"));
+        const QString key = keys.filePath(QStringLiteral("key.pem"));
+        QVERIFY(TestFtpServer::makeCertificate(cert, key));
+        // This server refuses a login that is not made over TLS.
+        options << QStringLiteral("--tls") << cert << key;
+        m_config.caFile = server == QLatin1String("tls") ? cert : QString();
+    } else if (server == QLatin1String("stall")) {
+        options << QStringLiteral("--stall");
+    } else if (server == QLatin1String("blank line")) {
+        options << QStringLiteral("--blankline");
     }
-    m_config.addressText = QStringLiteral("set");
+    QVERIFY(ftp.start(options));
+    m_config.address = LMUpdateAddress::parse(ftp.address(TestFtpServer::password(), directory));
     QVERIFY(m_config.address);
+    // libcurl turning the transfer down (out of memory, say) before it begins.
+    auto *curl = const_cast<_LMCurl *>(_LMCurl::get());
+    QVERIFY(curl);
+    const auto addHandle = curl->multi_add_handle;
+    const auto restore = qScopeGuard([&] { curl->multi_add_handle = addHandle; });
+    if (server == QLatin1String("refused"))
+        curl->multi_add_handle = [](CURLM *, CURL *) { return CURLM_OUT_OF_MEMORY; };
 
     LMUpdater updater(m_config);
     QSignalSpy loggedIn(&updater, &LMUpdater::signal_loggedIn);
@@ -160,35 +252,19 @@ void TestUpdater::check()
     QCOMPARE(end.ends, 1);
     QCOMPARE(end.failure ? int(*end.failure) : -1, failure);
     QVERIFY(!updater.isRunning());
+    QCOMPARE(updater.usedTls(), server == QLatin1String("tls"));
     if (failure < 0) {
         QCOMPARE(end.newer, newer);
         QCOMPARE(end.version, LMUpdater::versionFrom(served));
         QCOMPARE(loggedIn.count(), 1);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), served);
+        QCOMPARE(downloads(), QStringList{m_config.versionFile});
     } else {
         // A failed check leaves no half-written file behind.
         for (const QString &name : downloads())
             QVERIFY2(!name.startsWith(m_config.versionFile + QLatin1Char('.')), qPrintable(name));
     }
-}
-
-void TestUpdater::versionFileIsWrittenFresh()
-{
-    QVERIFY(QDir().mkpath(m_config.localFolder));
-    QFile old(m_config.localFolder + m_config.versionFile);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("01.00.00.06 and a long tail from some older file");
-    old.close();
-    serve(m_config.versionFile, "01.00.00.07\n");
-    TestFtpServer ftp(m_served.path());
-    QVERIFY(ftp.start());
-    m_config.address = LMUpdateAddress::parse(ftp.address());
-    LMUpdater updater(m_config);
-    const Ending end = runToEnd(updater, &LMUpdater::check);
-    QVERIFY(!end.failure);
-    QVERIFY(!end.newer);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("01.00.00.07\n"));
-    QCOMPARE(downloads(), QStringList{m_config.versionFile});
 }
 
 void TestUpdater::installerArrivesWhole_data()
@@ -206,8 +282,8 @@ void TestUpdater::installerArrivesWhole()
     QByteArray installer = "#!/bin/sh\nexit 0\n";
     for (int i = 0; installer.size() < 3 * 1024 * 1024; ++i)
         installer += QByteArray::number(qint64(i) * 7919) + ' ';
-    serve(m_config.installerName, installer);
-    TestFtpServer ftp(m_served.path());
+    TestFtpServer ftp;
+    QVERIFY(ftp.serve(m_config.installerName, installer));
     QVERIFY(ftp.start(server));
     m_config.address = LMUpdateAddress::parse(ftp.address());
     LMUpdater updater(m_config);
@@ -239,83 +315,116 @@ void TestUpdater::installerArrivesWhole()
     QCOMPARE(progress.last().at(1).toLongLong(), server.isEmpty() ? qint64(installer.size()) : 0);
 }
 
-void TestUpdater::brokenDownloadLeavesNothing()
+void TestUpdater::interruptedDownloadLeavesNothing_data()
 {
-    serve(m_config.installerName, QByteArray(2 * 1024 * 1024, 'x'));
-    TestFtpServer ftp(m_served.path());
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("the server goes away") << false;
+    // From inside the transfer's own progress report: the end waits for curl's return.
+    QTest::newRow("cancelled on the way") << true;
+}
+
+void TestUpdater::interruptedDownloadLeavesNothing()
+{
+    QFETCH(bool, cancel);
+    TestFtpServer ftp;
+    QVERIFY(ftp.serve(m_config.installerName, QByteArray(2 * 1024 * 1024, 'x')));
     QVERIFY(ftp.start({"--rate", "262144"}));
     m_config.address = LMUpdateAddress::parse(ftp.address());
     LMUpdater updater(m_config);
-    // The server goes away a part of the way through.
-    connect(&updater, &LMUpdater::signal_progress, this, [&ftp](qint64 received) {
-        if (received > 300000)
+    // A part of the way through.
+    connect(&updater, &LMUpdater::signal_progress, this, [&](qint64 received) {
+        if (received <= 300000)
+            return;
+        if (cancel)
+            updater.cancel();
+        else
             ftp.stop();
     });
     const Ending end = runToEnd(updater, &LMUpdater::downloadInstaller);
+    QCOMPARE(end.ends, 1);
     QVERIFY(end.failure);
-    QVERIFY2(*end.failure == LMUpdateFailure::Broken || *end.failure == LMUpdateFailure::Incomplete,
-             qPrintable(QString::number(int(*end.failure))));
-    QVERIFY(end.installer.isEmpty());
-    QCOMPARE(downloads(), QStringList());
-}
-
-void TestUpdater::cancelStopsAtOnce()
-{
-    serve(m_config.installerName, QByteArray(2 * 1024 * 1024, 'x'));
-    TestFtpServer ftp(m_served.path());
-    QVERIFY(ftp.start({"--rate", "262144"}));
-    m_config.address = LMUpdateAddress::parse(ftp.address());
-    LMUpdater updater(m_config);
-    QSignalSpy failed(&updater, &LMUpdater::signal_failed);
-    QSignalSpy ready(&updater, &LMUpdater::signal_installerReady);
-    updater.downloadInstaller();
-    QSignalSpy progress(&updater, &LMUpdater::signal_progress);
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() > 100000,
-                             10000);
-    updater.cancel();
-    // Reported before cancel() returns, with nothing left running or written.
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.first().first().value<LMUpdateFailure>(), LMUpdateFailure::Aborted);
+    if (cancel)
+        QCOMPARE(*end.failure, LMUpdateFailure::Aborted);
+    else
+        QVERIFY2(*end.failure == LMUpdateFailure::Broken ||
+                     *end.failure == LMUpdateFailure::Incomplete,
+                 qPrintable(QString::number(int(*end.failure))));
     QVERIFY(!updater.isRunning());
     QCOMPARE(downloads(), QStringList());
-    QTest::qWait(500);
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(ready.count(), 0);
-    QCOMPARE(downloads(), QStringList());
 }
 
-void TestUpdater::tls_data()
+// lumetra --check-update as a script runs it: no display, one line, an exit
+// code; the address from the settings file, or from the environment over it.
+void TestUpdater::command_data()
 {
-    QTest::addColumn<bool>("serverTls");
-    QTest::addColumn<bool>("trusted"); // the test's certificate is set as the CA file
-    QTest::addColumn<int>("failure");
-    QTest::addColumn<bool>("overTls");
-    QTest::newRow("server offers TLS") << true << true << -1 << true;
-    QTest::newRow("certificate not trusted")
-        << true << false << int(LMUpdateFailure::Untrusted) << false;
-    QTest::newRow("server without TLS") << false << true << -1 << false;
+    QTest::addColumn<QByteArray>("served");   // the version file
+    QTest::addColumn<QString>("stored");      // the settings' address: "right", "wrong", "bad"
+    QTest::addColumn<QString>("environment"); // LUMETRA_UPDATE_URL, the same way
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("line"); // standard output for 0 and 3, the last error line for 1
+    const QString none;
+    QTest::newRow("latest, with a line break") << QByteArray("01.00.00.07\r\n") << "right" << none
+                                               << 0 << "Lumetra 01.00.00.07 is the latest version";
+    QTest::newRow("another release, the environment over the settings")
+        << QByteArray("01.00.00.08\n") << "bad"
+        << "right" << 3 << "Lumetra 01.00.00.08 is available (this is 01.00.00.07)";
+    QTest::newRow("wrong password")
+        << QByteArray("01.00.00.07") << none << "wrong" << 1
+        << "lumetra: update check failed: The update server refused the login.";
+    // Refused before any transfer, so before the command waits for one.
+    QTest::newRow("not an ftp address")
+        << QByteArray("01.00.00.07") << "bad" << none << 1
+        << "lumetra: update check failed: The update server's address is not a valid ftp://";
 }
 
-void TestUpdater::tls()
+void TestUpdater::command()
 {
-    QFETCH(bool, serverTls);
-    QFETCH(bool, trusted);
-    QFETCH(int, failure);
-    QFETCH(bool, overTls);
-    QTemporaryDir keys;
-    const QString cert = keys.filePath(QStringLiteral("cert.pem"));
-    const QString key = keys.filePath(QStringLiteral("key.pem"));
-    QVERIFY(TestFtpServer::makeCertificate(cert, key));
-    serve(m_config.versionFile, "01.00.00.07");
-    TestFtpServer ftp(m_served.path());
-    // This server refuses a login that is not made over TLS.
-    QVERIFY(ftp.start(serverTls ? QStringList{"--tls", cert, key} : QStringList()));
-    m_config.address = LMUpdateAddress::parse(ftp.address());
-    m_config.caFile = trusted ? cert : QString();
-    LMUpdater updater(m_config);
-    const Ending end = runToEnd(updater, &LMUpdater::check);
-    QCOMPARE(end.failure ? int(*end.failure) : -1, failure);
-    QCOMPARE(updater.usedTls(), overTls);
+    QFETCH(QByteArray, served);
+    QFETCH(QString, stored);
+    QFETCH(QString, environment);
+    QFETCH(int, code);
+    QFETCH(QString, line);
+    TestFtpServer ftp;
+    QVERIFY(ftp.serve(m_config.versionFile, served));
+    QVERIFY(ftp.start());
+    const auto address = [&ftp](const QString &how) {
+        if (how == QLatin1String("bad"))
+            return QStringLiteral("ftps//127.0.0.1/");
+        return how == QLatin1String("wrong") ? ftp.address(QStringLiteral("not-the-password"))
+                                             : ftp.address();
+    };
+
+    QSettings settings(QStringLiteral("Lumetra"), QStringLiteral("Lumetra"));
+    settings.clear();
+    if (!stored.isEmpty())
+        settings.setValue(QStringLiteral("update/address"), address(stored));
+    settings.sync();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LUMETRA_UPDATE_URL"));
+    if (!environment.isEmpty())
+        env.insert(QStringLiteral("LUMETRA_UPDATE_URL"), address(environment));
+    // With the trace on: not even the trace may show the password.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumetra.update.debug=true"));
+
+    const LumetraRun run = runLumetra({QStringLiteral("--check-update")}, env);
+    const QString &out = run.out, &err = run.err;
+    QCOMPARE(run.code, code);
+    if (code == 1) {
+        QVERIFY(out.isEmpty());
+        const QStringList lines = err.trimmed().split(QLatin1Char('\n'));
+        QVERIFY2(lines.last().startsWith(line), qPrintable(err));
+        QCOMPARE(err.count(QStringLiteral("update check failed")), 1);
+    } else {
+        QCOMPARE(out, line + QLatin1Char('\n'));
+    }
+    for (const QString &secret :
+         {TestFtpServer::password(), QStringLiteral("not-the-password"),
+          QString::fromLatin1(QUrl::toPercentEncoding(TestFtpServer::password()))}) {
+        QVERIFY2(!out.contains(secret), qPrintable(out));
+        QVERIFY2(!err.contains(secret), qPrintable(err));
+    }
+    // The trace did run: what was checked was really logged.
+    QVERIFY2(err.contains(QStringLiteral("lumetra.update")), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestUpdater)
